@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Starts and stops the PostgreSQL 15 and Firebird 3 servers for the tests, on loopback, in a
+# folder of their own (no system service, nothing left behind).
+#   testdb.sh start DIR   starts both, creates the test databases, writes DIR/env
+#   testdb.sh stop DIR    stops both and removes DIR
+# DIR/env sets KX_TEST_POSTGRES and KX_TEST_FIREBIRD for the servers that started.
+set -uo pipefail
+action=${1:?start or stop}
+dir=$(realpath -m "${2:?folder}")
+pg_port=${KX_PG_PORT:-30532}
+fb_port=${KX_FB_PORT:-30531}
+pg_bin=$(ls -d /usr/lib/postgresql/15/bin 2>/dev/null || true)
+fb_root=/usr/lib/x86_64-linux-gnu/firebird/3.0
+fb_password=masterkey
+
+as_owner() {
+    # PostgreSQL refuses to run as root: run it as the postgres account then.
+    if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+start_postgres() {
+    [ -n "$pg_bin" ] || { echo "testdb: PostgreSQL 15 is not installed" >&2; return 1; }
+    mkdir -p "$dir/pg"
+    [ "$(id -u)" -eq 0 ] && chown postgres "$dir/pg"
+    as_owner "$pg_bin/initdb" -D "$dir/pg/data" -A trust -U kx -E UTF8 --locale=C.UTF-8 --no-sync >"$dir/pg/initdb.log" 2>&1 \
+        || { cat "$dir/pg/initdb.log" >&2; return 1; }
+    as_owner "$pg_bin/pg_ctl" -D "$dir/pg/data" -l "$dir/pg/server.log" -w -t 60 \
+        -o "-p $pg_port -k $dir/pg -c listen_addresses=127.0.0.1" start >/dev/null \
+        || { cat "$dir/pg/server.log" >&2; return 1; }
+    psql -q -h 127.0.0.1 -p "$pg_port" -U kx -d postgres -c "create database kxtest" >/dev/null || return 1
+    echo "export KX_TEST_POSTGRES='postgres://kx@127.0.0.1:$pg_port/kxtest'" >>"$dir/env"
+    echo "testdb: PostgreSQL on 127.0.0.1:$pg_port"
+}
+
+fb_env() {
+    FIREBIRD="$dir/fb" FIREBIRD_LOCK="$dir/fb/lock" FIREBIRD_TMP="$dir/fb" "$@"
+}
+
+start_firebird() {
+    [ -x /usr/sbin/firebird ] || { echo "testdb: Firebird 3 server is not installed" >&2; return 1; }
+    local fb=$dir/fb
+    mkdir -p "$fb/lock"
+    for f in plugins intl UDF firebird.msg lib; do ln -sfn "$fb_root/$f" "$fb/$f"; done
+    cp /etc/firebird/3.0/plugins.conf "$fb/"
+    cp /var/lib/firebird/3.0/system/security3.fdb "$fb/security3.fdb"
+    cat >"$fb/firebird.conf" <<CONF
+RemoteServicePort = $fb_port
+RemoteBindAddress = 127.0.0.1
+SecurityDatabase = $fb/security3.fdb
+UdfAccess = None
+AuthServer = Srp
+UserManager = Srp
+CONF
+    : >"$fb/databases.conf"
+    echo "create or alter user SYSDBA password '$fb_password' using plugin Srp; commit;" \
+        | fb_env isql-fb -q -user SYSDBA "$fb/security3.fdb" >"$fb/setup.log" 2>&1 \
+        || { cat "$fb/setup.log" >&2; return 1; }
+    fb_env nohup /usr/sbin/firebird >"$fb/server.log" 2>&1 &
+    echo $! >"$fb/pid"
+    for _ in $(seq 1 50); do
+        (exec 3<>"/dev/tcp/127.0.0.1/$fb_port") 2>/dev/null && break
+        sleep 0.2
+    done
+    echo "create database '127.0.0.1/$fb_port:$fb/kxtest.fdb' user 'SYSDBA' password '$fb_password' default character set UTF8;" \
+        | isql-fb -q >>"$fb/setup.log" 2>&1 || { cat "$fb/setup.log" "$fb/server.log" >&2; return 1; }
+    echo "export KX_TEST_FIREBIRD='firebird://SYSDBA:$fb_password@127.0.0.1:$fb_port/$fb/kxtest.fdb'" >>"$dir/env"
+    echo "testdb: Firebird on 127.0.0.1:$fb_port"
+}
+
+stop_all() {
+    if [ -f "$dir/pg/data/postmaster.pid" ]; then
+        as_owner "$pg_bin/pg_ctl" -D "$dir/pg/data" -m fast -w stop >/dev/null 2>&1
+    fi
+    if [ -f "$dir/fb/pid" ]; then
+        local pid
+        pid=$(cat "$dir/fb/pid")
+        kill "$pid" 2>/dev/null
+        for _ in $(seq 1 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+        kill -9 "$pid" 2>/dev/null
+    fi
+    rm -rf "$dir"
+}
+
+case $action in
+start)
+    stop_all
+    mkdir -p "$dir"
+    : >"$dir/env"
+    status=0
+    start_postgres || { echo "testdb: PostgreSQL did not start" >&2; status=1; }
+    start_firebird || { echo "testdb: Firebird did not start" >&2; status=1; }
+    exit $status
+    ;;
+stop)
+    stop_all
+    ;;
+*)
+    echo "usage: testdb.sh start|stop DIR" >&2
+    exit 2
+    ;;
+esac

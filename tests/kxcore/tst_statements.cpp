@@ -1,0 +1,92 @@
+// The one-statement rule and the connection string, without a server.
+#include "kxerror.h"
+#include "sqlconnection.h"
+#include "testdatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+TEST(SingleStatement, AcceptsOneStatementAndStripsTheSemicolon)
+{
+    const struct {
+        QString sql;
+        QString expected;
+    } cases[] = {
+        { u"select 1"_s, u"select 1"_s },
+        { u"select 1;"_s, u"select 1"_s },
+        { u"select 1; ; \n"_s, u"select 1"_s },
+        { u"insert into t values ('a;b')"_s, u"insert into t values ('a;b')"_s },
+        { u"select 'it''s; fine' from t"_s, u"select 'it''s; fine' from t"_s },
+        { u"select \"a;b\" from t"_s, u"select \"a;b\" from t"_s },
+        { u"select 1 -- ; drop table t\nfrom t"_s, u"select 1 -- ; drop table t\nfrom t"_s },
+        { u"select 1 /* ; drop */ from t"_s, u"select 1 /* ; drop */ from t"_s },
+        // An unescaped quote in a value keeps the ";" inside a literal: one (broken) statement.
+        { u"insert into t values ('O'Brien'); delete from t"_s, u"insert into t values ('O'Brien'); delete from t"_s },
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(kx::singleStatement(c.sql), c.expected) << c.sql.toStdString();
+}
+
+TEST(SingleStatement, RefusesASecondStatement)
+{
+    const QString cases[] = {
+        u"select 1; drop table t"_s,
+        u"insert into t values ('x'); delete from t"_s,
+        u"select 'a''b'; drop table t"_s,
+        u"select 1 /* x */; delete from t"_s,
+        u"select 1;select 2;"_s,
+    };
+    for (const QString &sql : cases)
+        EXPECT_THROW(kx::singleStatement(sql), kx::DatabaseError) << sql.toStdString();
+}
+
+TEST(ConnectionString, ParsesEachProduct)
+{
+    const auto sqlite = TCSqlConnection::parseConnectionString(u"sqlite:/tmp/a b.db"_s);
+    EXPECT_EQ(sqlite.product, u"sqlite"_s);
+    EXPECT_EQ(sqlite.database, u"/tmp/a b.db"_s);
+
+    const auto pg = TCSqlConnection::parseConnectionString(u"postgres://kx:geh:eim@127.0.0.1:5433/kxtest"_s);
+    EXPECT_EQ(pg.product, u"postgres"_s);
+    EXPECT_EQ(pg.user, u"kx"_s);
+    EXPECT_EQ(pg.password, u"geh:eim"_s);
+    EXPECT_EQ(pg.host, u"127.0.0.1"_s);
+    EXPECT_EQ(pg.port, 5433);
+    EXPECT_EQ(pg.database, u"kxtest"_s);
+
+    const auto fb = TCSqlConnection::parseConnectionString(u"firebird://SYSDBA:masterkey@localhost:3050//var/db/k.fdb"_s);
+    EXPECT_EQ(fb.product, u"firebird"_s);
+    EXPECT_EQ(fb.port, 3050);
+    EXPECT_EQ(fb.database, u"/var/db/k.fdb"_s);
+
+    const auto noPassword = TCSqlConnection::parseConnectionString(u"postgres://kx@db/kx"_s);
+    EXPECT_EQ(noPassword.password, QString());
+    EXPECT_EQ(noPassword.port, 0);
+}
+
+TEST(ConnectionString, RefusesUnknownOrIncompleteOnes)
+{
+    const QString cases[] = { u"mysql://u:p@h:1/db"_s, u"oracle:x"_s, u"sqlite:"_s, u"postgres://localhost"_s,
+                              u""_s, u"kxcommon.db"_s };
+    for (const QString &text : cases) {
+        TCSqlConnection connection;
+        EXPECT_THROW(connection.Open(text), kx::DatabaseError) << text.toStdString();
+        EXPECT_FALSE(connection.Connected());
+    }
+}
+
+TEST(Connection, NotOpenFailsWithAClearError)
+{
+    TCSqlConnection connection;
+    try {
+        connection.execute(u"select 1"_s);
+        FAIL() << "no error";
+    } catch (const kx::DatabaseError &e) {
+        EXPECT_TRUE(e.message().startsWith(u"Keine Datenbankverbindung geöffnet."_s));
+    }
+}
+
+} // namespace
