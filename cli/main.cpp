@@ -5,6 +5,7 @@
 #include "sqlconnection.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,19 +25,44 @@ void registerCommand(CliCommand command)
 }
 
 namespace {
+CliCommand &registered(const QString &name)
+{
+    for (CliCommand &command : cliCommands())
+        if (command.name == name)
+            return command;
+    qFatal("kxcommon: no command \"%s\" registered", qPrintable(name));
+}
+} // namespace
+
+void cliRequire(const QString &command, const QList<std::pair<QString, QString>> &tables)
+{
+    registered(command).tables << tables;
+}
+
+void cliDetails(const QString &command, const QString &details)
+{
+    registered(command).details = details;
+}
+
+namespace {
 
 const QString defaultDatabase = u"sqlite:kxcommon.db"_s;
 
+const QString globalOptions =
+    u"  --db VERBINDUNG  sqlite:PFAD (Vorgabe: $KXCOMMON_DB, sonst sqlite:kxcommon.db),\n"
+    u"                   postgres://benutzer:kennwort@rechner:port/datenbank,\n"
+    u"                   firebird://benutzer:kennwort@rechner:port/PFAD; auch --db=VERBINDUNG\n"
+    u"  --json           Ergebnis als ein JSON-Dokument auf der Standardausgabe, Fehler als\n"
+    u"                   JSON-Objekt auf der Standardfehlerausgabe\n"
+    u"  --verbose        bei Datenbankfehlern auch die Anweisung zeigen\n"
+    u"  --help           Hilfe (nach einem Befehl: die Hilfe des Befehls)\n"
+    u"  --version        Version des Pakets\n"
+    u"  --               beendet die Optionen; was folgt, sind Argumente\n"_s;
+
 QString helpText()
 {
-    QString text = u"Aufruf: kxcommon [--db VERBINDUNG] [--json] BEFEHL [ARGUMENTE] [--] [TEXTE]\n\n"
-                   u"  --db VERBINDUNG  sqlite:PFAD (Vorgabe: sqlite:kxcommon.db),\n"
-                   u"                   postgres://benutzer:kennwort@rechner:port/datenbank,\n"
-                   u"                   firebird://benutzer:kennwort@rechner:port/PFAD\n"
-                   u"  --json           Ergebnis als ein JSON-Dokument auf der Standardausgabe\n"
-                   u"  --help           diese Hilfe (auch nach einem Befehl)\n"
-                   u"  --               beendet die Optionen; was folgt, sind Argumente\n\n"
-                   u"Befehle:\n"_s;
+    QString text = u"Aufruf: kxcommon [--db VERBINDUNG] [--json] BEFEHL [ARGUMENTE] [--] [TEXTE]\n\n"_s + globalOptions
+        + u"\nBefehle:\n"_s;
     for (const CliCommand &command : cliCommands())
         text += u"  %1 %2\n      %3\n"_s.arg(command.name, command.usage, command.summary);
     return text;
@@ -61,13 +87,82 @@ const CliCommand *findCommand(QStringList &words)
     return best;
 }
 
+
+QString commandHelp(const CliCommand &command)
+{
+    QString text = u"Aufruf: kxcommon [--db VERBINDUNG] [--json] %1 %2\n  %3\n"_s.arg(command.name, command.usage,
+                                                                                          command.summary);
+    if (!command.details.isEmpty())
+        text += u"\n"_s + command.details;
+    QStringList inits;
+    for (const auto &[table, init] : command.tables)
+        if (!inits.contains(init))
+            inits << init;
+    if (!inits.isEmpty())
+        text += u"\nBraucht die Tabellen von: kxcommon "_s + inits.join(u", kxcommon "_s) + u'\n';
+    return text + u"\nAllgemeine Optionen:\n"_s + globalOptions;
+}
+
+// A command that creates tables may make a new SQLite file; any other must find it, so that a
+// mistyped path does not silently make an empty database.
+bool createsTables(const CliCommand &command)
+{
+    return command.name == u"init"_s || command.name.endsWith(u" init"_s);
+}
+
+void checkDatabase(const CliCommand &command, const QString &database)
+{
+    if (createsTables(command) || !database.startsWith(u"sqlite:"_s))
+        return;
+    const QString path = database.mid(7);
+    if (!path.isEmpty() && !QFileInfo::exists(path))
+        throw CliInputError{ u"Die SQLite-Datenbank \"%1\" gibt es nicht. Eine neue Datenbank legt ein init-Befehl an, "
+                             u"z. B. kxcommon --db %2 sys init."_s.arg(path, database) };
+}
+
+void checkTables(const CliCommand &command)
+{
+    if (command.tables.isEmpty())
+        return;
+    const QStringList existing = compSqlConnection->GetTableNames();
+    for (const auto &[table, init] : command.tables)
+        if (!existing.contains(table, Qt::CaseInsensitive))
+            throw CliInputError{ u"Die Tabelle \"%1\" fehlt. Bitte zuerst `kxcommon %2` ausführen."_s.arg(table, init) };
+}
+
+// A database error as a sentence; the statement only when asked for.
+QString databaseMessage(const kx::DatabaseError &e, bool verbose)
+{
+    if (e.nativeText().isEmpty() || verbose)
+        return e.message();
+    return u"Die Datenbank hat die Anweisung abgelehnt: %1 (--verbose zeigt die Anweisung)"_s.arg(
+        e.nativeText().section(u'\n', 0, 0));
+}
+
+int fail(const CliContext &context, const QString &command, const QString &message, int code, const QString &usage = {})
+{
+    QTextStream err(stderr);
+    if (context.json) {
+        QJsonObject error{ { u"error"_s, message }, { u"exitCode"_s, code } };
+        error.insert(u"command"_s, command.isEmpty() ? QJsonValue() : QJsonValue(command));
+        if (!usage.isEmpty())
+            error.insert(u"usage"_s, usage);
+        err << QJsonDocument(error).toJson(QJsonDocument::Indented);
+    } else {
+        err << "kxcommon" << (command.isEmpty() ? QString() : u" "_s + command) << ": " << message << '\n';
+        if (!usage.isEmpty())
+            err << "Aufruf: " << usage << '\n';
+    }
+    return code;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(KXCOMMON_VERSION));
     QTextStream out(stdout);
-    QTextStream err(stderr);
     registerRegistryCommands();
     registerSysCommands();
     registerStockCommands();
@@ -76,7 +171,7 @@ int main(int argc, char *argv[])
     registerTenantCommands();
 
     CliContext context;
-    context.database = defaultDatabase;
+    context.database = qEnvironmentVariable("KXCOMMON_DB", defaultDatabase);
     bool help = false;
     QStringList words;
     const QStringList arguments = app.arguments().mid(1);
@@ -87,13 +182,18 @@ int main(int argc, char *argv[])
             break;
         }
         if (argument == u"--db"_s) {
-            if (i + 1 >= arguments.size()) {
-                err << "kxcommon: --db erwartet eine Verbindungsangabe.\n";
-                return 2;
-            }
+            if (i + 1 >= arguments.size())
+                return fail(context, {}, u"--db erwartet eine Verbindungsangabe."_s, 2);
             context.database = arguments.at(++i);
+        } else if (argument.startsWith(u"--db="_s)) {
+            context.database = argument.mid(5);
         } else if (argument == u"--json"_s) {
             context.json = true;
+        } else if (argument == u"--verbose"_s) {
+            context.verbose = true;
+        } else if (argument == u"--version"_s) {
+            out << "kxcommon " << QCoreApplication::applicationVersion() << '\n';
+            return 0;
         } else if (argument == u"--help"_s || argument == u"-h"_s) {
             help = true;
         } else {
@@ -102,18 +202,16 @@ int main(int argc, char *argv[])
     }
 
     const CliCommand *command = findCommand(words);
-    if (help || (words.isEmpty() && !command)) {
-        if (command)
-            out << "Aufruf: kxcommon [--db VERBINDUNG] [--json] " << command->name << ' ' << command->usage << "\n  "
-                << command->summary << '\n';
-        else
-            out << helpText();
-        return help ? 0 : 2;
+    if (help) {
+        out << (command ? commandHelp(*command) : helpText());
+        return 0;
     }
-    if (!command) {
-        err << "kxcommon: unbekannter Befehl \"" << words.join(u' ') << "\". Siehe kxcommon --help.\n";
+    if (arguments.isEmpty()) {
+        QTextStream(stderr) << helpText();
         return 2;
     }
+    if (!command)
+        return fail(context, {}, u"unbekannter Befehl \"%1\". Siehe kxcommon --help."_s.arg(words.join(u' ')), 2);
     context.optionsEnd = int(words.indexOf(u"--"_s));
     if (context.optionsEnd < 0)
         context.optionsEnd = int(words.size());
@@ -126,9 +224,13 @@ int main(int argc, char *argv[])
     {
         ~CloseConnection() { compSqlConnection->Close(); }
     } closeConnection;
+    const QString usage = u"kxcommon "_s + command->name + u' ' + command->usage;
     try {
-        if (command->needsDatabase)
+        if (command->needsDatabase) {
+            checkDatabase(*command, context.database);
             compSqlConnection->Open(context.database);
+            checkTables(*command);
+        }
         const CliOutput output = command->run(context);
         if (context.json) {
             const QJsonDocument document = output.json.isArray() ? QJsonDocument(output.json.toArray())
@@ -139,11 +241,12 @@ int main(int argc, char *argv[])
         }
         return 0;
     } catch (const CliUsageError &e) {
-        err << "kxcommon " << command->name << ": " << e.message << "\nAufruf: kxcommon " << command->name << ' '
-            << command->usage << '\n';
-        return 2;
+        return fail(context, command->name, e.message, 2, usage);
+    } catch (const CliInputError &e) {
+        return fail(context, command->name, e.message, 1);
+    } catch (const kx::DatabaseError &e) {
+        return fail(context, command->name, databaseMessage(e, context.verbose), 1);
     } catch (const kx::Error &e) {
-        err << "kxcommon " << command->name << ": " << e.message() << '\n';
-        return 1;
+        return fail(context, command->name, e.message(), 1);
     }
 }
