@@ -21,7 +21,9 @@ public:
     explicit TCSqlConnection(QObject *parent = nullptr);
     ~TCSqlConnection() override;
 
-    // "sqlite:PATH", "postgres://user:pass@host:port/db" or "firebird://user:pass@host:port/PATH".
+    // "sqlite:PATH", "postgres://user:pass@host:port/db?option=value&..." or
+    // "firebird://user:pass@host:port/PATH": a URL whose parts may be percent-encoded ("%40" for
+    // "@" in a password, "%2F" for "/"), with an IPv6 host in brackets ("[::1]:5432").
     void Open(const QString &connectionString);
     void Close();
     bool Connected() const { return m_driver != nullptr; }
