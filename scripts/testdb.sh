@@ -39,8 +39,13 @@ choose_port() {
         echo "$given"
         return 0
     fi
+    # Below the ephemeral range: a port there may be the local end of some connection, which no
+    # listener sees but which makes the server's bind fail.
+    local first=10000 last
+    last=$(($(cut -f1 /proc/sys/net/ipv4/ip_local_port_range 2>/dev/null || echo 32768) - 1))
+    [ "$last" -gt "$first" ] || { first=20000; last=65000; }
     for _ in $(seq 1 100); do
-        port=$((20000 + RANDOM % 40000))
+        port=$((first + RANDOM % (last - first)))
         port_taken "$port" || { echo "$port"; return 0; }
     done
     echo "testdb: no free port found" >&2
@@ -68,12 +73,28 @@ fb_env() {
 
 start_firebird() {
     [ -x /usr/sbin/firebird ] || { echo "testdb: Firebird 3 server is not installed" >&2; return 1; }
-    fb_port=$(choose_port "${KX_FB_PORT:-}") || return 1
-    local fb=$dir/fb
+    local fb=$dir/fb attempt
     mkdir -p "$fb/lock"
     for f in plugins intl UDF firebird.msg lib; do ln -sfn "$fb_root/$f" "$fb/$f"; done
     cp /etc/firebird/3.0/plugins.conf "$fb/"
     cp /var/lib/firebird/3.0/system/security3.fdb "$fb/security3.fdb"
+    : >"$fb/databases.conf"
+    # A server that does not answer is stopped and started again on another port (unless the
+    # port is fixed): a port found free may still be taken before the server binds it.
+    for attempt in 1 2 3; do
+        fb_port=$(choose_port "${KX_FB_PORT:-}") || return 1
+        launch_firebird "$fb" && return 0
+        echo "testdb: Firebird on port $fb_port did not answer (attempt $attempt)" >&2
+        cat "$fb/server.log" >&2
+        kill "$(cat "$fb/pid")" 2>/dev/null
+        sleep 1
+        [ -n "${KX_FB_PORT:-}" ] && return 1
+    done
+    return 1
+}
+
+launch_firebird() {
+    local fb=$1
     cat >"$fb/firebird.conf" <<CONF
 RemoteServicePort = $fb_port
 RemoteBindAddress = 127.0.0.1
@@ -82,7 +103,6 @@ UdfAccess = None
 AuthServer = Srp
 UserManager = Srp
 CONF
-    : >"$fb/databases.conf"
     echo "create or alter user SYSDBA password '$fb_password' using plugin Srp; commit;" \
         | fb_env isql-fb -q -user SYSDBA "$fb/security3.fdb" >"$fb/setup.log" 2>&1 \
         || { cat "$fb/setup.log" >&2; return 1; }
@@ -90,12 +110,12 @@ CONF
     env FIREBIRD="$fb" FIREBIRD_LOCK="$fb/lock" FIREBIRD_TMP="$fb" nohup /usr/sbin/firebird >"$fb/server.log" 2>&1 &
     echo $! >"$fb/pid"
     disown # its end must not be reported after the tests' closing line
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 100); do
         (exec 3<>"/dev/tcp/127.0.0.1/$fb_port") 2>/dev/null && break
         sleep 0.2
     done
     echo "create database '127.0.0.1/$fb_port:$fb/kxtest.fdb' user 'SYSDBA' password '$fb_password' default character set UTF8;" \
-        | isql-fb -q >>"$fb/setup.log" 2>&1 || { cat "$fb/setup.log" "$fb/server.log" >&2; return 1; }
+        | isql-fb -q >>"$fb/setup.log" 2>&1 || { cat "$fb/setup.log" >&2; return 1; }
     echo "export KX_TEST_FIREBIRD='firebird://SYSDBA:$fb_password@127.0.0.1:$fb_port/$fb/kxtest.fdb'" >>"$dir/env"
     echo "testdb: Firebird on 127.0.0.1:$fb_port"
 }
