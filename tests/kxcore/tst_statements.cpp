@@ -15,8 +15,7 @@ namespace {
 TEST(SingleStatement, AcceptsOneStatementAndStripsTheSemicolon)
 {
     const struct {
-        QString sql;
-        QString expected;
+        QString sql, expected;
     } cases[] = {
         { u"select 1"_s, u"select 1"_s },
         { u"select 1;"_s, u"select 1"_s },
@@ -50,8 +49,7 @@ TEST(NullsLowest, StatesTheNullOrderOfEachItem)
 {
     const kx::SqlLexis postgres = kx::postgresDialect().lexis();
     const struct {
-        QString sql;
-        QString expected;
+        QString sql, expected;
     } cases[] = {
         { u"select a from t order by a"_s, u"select a from t order by a NULLS FIRST"_s },
         { u"select a from t ORDER  BY a DESC, b asc,c"_s,
@@ -69,38 +67,27 @@ TEST(NullsLowest, StatesTheNullOrderOfEachItem)
         EXPECT_EQ(kx::withNullsLowest(c.sql, postgres), c.expected) << c.sql.toStdString();
 }
 
+// Each part as "product|user|password|host|port|database|name=value&...".
 TEST(ConnectionString, ParsesEachProduct)
 {
-    const auto sqlite = TCSqlConnection::parseConnectionString(u"sqlite:/tmp/a b.db"_s);
-    EXPECT_EQ(sqlite.product, u"sqlite"_s);
-    EXPECT_EQ(sqlite.database, u"/tmp/a b.db"_s);
-
-    const auto pg = TCSqlConnection::parseConnectionString(u"postgres://kx:geh:eim@127.0.0.1:5433/kxtest"_s);
-    EXPECT_EQ(pg.product, u"postgres"_s);
-    EXPECT_EQ(pg.user, u"kx"_s);
-    EXPECT_EQ(pg.password, u"geh:eim"_s);
-    EXPECT_EQ(pg.host, u"127.0.0.1"_s);
-    EXPECT_EQ(pg.port, 5433);
-    EXPECT_EQ(pg.database, u"kxtest"_s);
-
-    const auto fb = TCSqlConnection::parseConnectionString(u"firebird://SYSDBA:masterkey@localhost:3050//var/db/k.fdb"_s);
-    EXPECT_EQ(fb.product, u"firebird"_s);
-    EXPECT_EQ(fb.port, 3050);
-    EXPECT_EQ(fb.database, u"/var/db/k.fdb"_s);
-
-    const auto noPassword = TCSqlConnection::parseConnectionString(u"postgres://kx@db/kx"_s);
-    EXPECT_EQ(noPassword.password, QString());
-    EXPECT_EQ(noPassword.port, 0);
-
-    // Percent-encoded parts, an unencoded "@" in the password, an IPv6 host, options.
-    const auto url = TCSqlConnection::parseConnectionString(
-        u"postgres://wehr%2Fadmin:p@ss%2Fw%C3%B6rt@[::1]:6543/kx%20test?sslmode=require&application_name=Lager%20A"_s);
-    EXPECT_EQ(url.user, u"wehr/admin"_s);
-    EXPECT_EQ(url.password, u"p@ss/wört"_s);
-    EXPECT_EQ(url.host, u"::1"_s);
-    EXPECT_EQ(url.port, 6543);
-    EXPECT_EQ(url.database, u"kx test"_s);
-    EXPECT_EQ(url.options, (QList<std::pair<QString, QString>>{ { u"sslmode"_s, u"require"_s }, { u"application_name"_s, u"Lager A"_s } }));
+    const std::pair<QString, QString> cases[] = {
+        { u"sqlite:/tmp/a b.db"_s, u"sqlite||||0|/tmp/a b.db|"_s },
+        { u"postgres://kx:geh:eim@127.0.0.1:5433/kxtest"_s, u"postgres|kx|geh:eim|127.0.0.1|5433|kxtest|"_s },
+        { u"firebird://SYSDBA:masterkey@localhost:3050//var/db/k.fdb"_s, u"firebird|SYSDBA|masterkey|localhost|3050|/var/db/k.fdb|"_s },
+        { u"postgres://kx@db/kx"_s, u"postgres|kx||db|0|kx|"_s },
+        // Percent-encoded parts, an unencoded "@" in the password, an IPv6 host, options.
+        { u"postgres://wehr%2Fadmin:p@ss%2Fw%C3%B6rt@[::1]:6543/kx%20test?sslmode=require&application_name=Lager%20A"_s,
+          u"postgres|wehr/admin|p@ss/wört|::1|6543|kx test|sslmode=require&application_name=Lager A"_s },
+    };
+    for (const auto &[text, expected] : cases) {
+        const kx::ConnectionParameters p = TCSqlConnection::parseConnectionString(text);
+        QStringList options;
+        for (const auto &[name, value] : p.options)
+            options << name + u'=' + value;
+        EXPECT_EQ(QStringList({ p.product, p.user, p.password, p.host, QString::number(p.port), p.database, options.join(u'&') })
+                      .join(u'|'),
+                  expected);
+    }
 }
 
 TEST(ConnectionString, RefusesUnknownOrIncompleteOnes)
@@ -118,12 +105,8 @@ TEST(ConnectionString, RefusesUnknownOrIncompleteOnes)
 TEST(Connection, NotOpenFailsWithAClearError)
 {
     TCSqlConnection connection;
-    try {
-        connection.execute(u"select 1"_s);
-        FAIL() << "no error";
-    } catch (const kx::DatabaseError &e) {
-        EXPECT_TRUE(e.message().startsWith(u"Keine Datenbankverbindung geöffnet."_s));
-    }
+    EXPECT_TRUE(kxtest::raised<kx::DatabaseError>([&] { connection.execute(u"select 1"_s); })
+                    .startsWith(u"Keine Datenbankverbindung geöffnet."_s));
 }
 
 } // namespace
@@ -140,8 +123,7 @@ TEST(BindParameters, WritesLiteralsOutsideQuotes)
     query.ParamByName(u"N"_s).Clear();
     auto lookup = [&](const QString &name) { return &query.ParamByName(name); };
     const struct {
-        QString sql;
-        QString expected;
+        QString sql, expected;
     } cases[] = {
         { u"values(:ID, :NO,:p)"_s, u"values('O''Neill', 12,2.5)"_s },
         { u"where d=:D and n=:N"_s, u"where d='2026-11-22' and n=NULL"_s },
